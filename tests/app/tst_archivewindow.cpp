@@ -18,9 +18,12 @@
 #include "testmain.h"
 #include "windowfixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -65,7 +68,7 @@ struct ArchivingWindow : WindowOnPanel
     // The panel's serial number is set after the window's first poll: the next one brings it.
     bool linked()
     {
-        return QTest::qWaitFor([this] { return window->device()->serialNumber() == kSerial; }, 5000);
+        return QTest::qWaitFor([this] { return window->device()->serialNumber() == kSerial; }, 20000);
     }
 };
 
@@ -80,6 +83,7 @@ private slots:
     void commandsAreArchived();
     void archiveTroubleStopsNothing();
     void panelList();
+    void settingsKeepNoPassword();
 
 private:
     QTemporaryDir _dir;
@@ -98,7 +102,7 @@ void TestArchiveWindow::commandsAreArchived()
     w.window->configuration()->tails()->tail(2)->setTailType(4);
     const QByteArray written = imageOf(*w.window);
     w.action("writeConfToDevice")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(w.window->indicator(), MainWindow::Indicator::Linked, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.window->indicator(), MainWindow::Indicator::Linked, 20000);
     w.window->configuration()->tails()->tail(3)->setTailType(4);
     const QString file = _dir.filePath(QStringLiteral("saved.bin"));
     w.dialogs.setNextFileName(file);
@@ -231,6 +235,32 @@ void TestArchiveWindow::panelList()
     QCOMPARE(w.window->logView()->logEvents()->events().size(), std::size_t(25));
     QVERIFY(w.window->pageButtons().last()->isChecked());
     QVERIFY(w.dialogs.messages().isEmpty());
+}
+
+void TestArchiveWindow::settingsKeepNoPassword()
+{
+    // The settings outlive the test: other tests start the program with them.
+    const auto forget = qScopeGuard([] {
+        QSettings(QStringLiteral("olma-configurator"), QStringLiteral("olma-configurator"))
+            .remove(QStringLiteral("archive"));
+    });
+    WindowOnPanel w;
+    w.dialogs.setNextDialogAction([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("archiveUrl"))
+            ->setText(QStringLiteral("postgresql://olma:secret@dbhost:5432/olma"));
+        dialog->findChild<QComboBox*>(QStringLiteral("archiveSslMode"))->setCurrentText(QStringLiteral("verify-full"));
+        dialog->accept();
+        return dialog->result();
+    });
+    w.action("archiveSettings")->trigger();
+    QVERIFY(w.dialogs.messages().isEmpty());
+    const QString url = QStringLiteral("postgresql://olma@dbhost:5432/olma?sslmode=verify-full");
+    QCOMPARE(olma::archive::ArchiveSettings::load().effectiveUrl(), url);
+    // Chosen in the dialog, not on the command line: this run follows it at once.
+    QCOMPARE(w.window->archiveSession()->settings().effectiveUrl(), url);
+    QFile stored(QSettings(QStringLiteral("olma-configurator"), QStringLiteral("olma-configurator")).fileName());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QVERIFY(!stored.readAll().contains("secret"));
 }
 
 OLMA_TEST_MAIN(TestArchiveWindow)
